@@ -67,6 +67,7 @@ private slots:
     void aKilledWriterKeepsEveryJudgedAnswer();
     void aStoreThatCannotBeUsedEndsWithStatusOne();
     void aFullDiskLeavesTheStoreAsItWas();
+    void aServerAddressWithAPasswordIsRefusedUnshown();
 
 private:
     Run run(const QStringList &arguments);
@@ -127,6 +128,7 @@ void TestHanaRecords::helpVersionAndUsage_data()
         << QStringList{"--add", "a", "--mark", "61"} << 2 << "1 から 60";
     QTest::newRow("a mark that is no number")
         << QStringList{"--add", "a", "--mark", "three"} << 2 << "1 から 60";
+    QTest::newRow("init on a file") << QStringList{"--init"} << 2 << "--init";
     QTest::newRow("remove a learner nobody is") << QStringList{"--remove", "だれ"} << 2 << "だれ";
 }
 
@@ -375,6 +377,28 @@ cmp -s "$disk/before" "$disk/data/hana/records.sqlite" && echo same
     QVERIFY2(out.contains(QStringLiteral("この回は記録をとりません")), qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral("same\n")), qPrintable(out));
     QVERIFY2(out.contains(QStringLiteral("ゆき\tしるし 1\t答え 5 件")), qPrintable(out));
+}
+
+// Refused before any server is asked, so no server is needed.
+void TestHanaRecords::aServerAddressWithAPasswordIsRefusedUnshown()
+{
+    for (const QString &address : {QStringLiteral("postgresql://sensei:geheim@school/hana"),
+                                   QStringLiteral("postgres://school/hana?password=geheim")}) {
+        for (const QStringList &action :
+             {QStringList{QStringLiteral("--list")}, QStringList{QStringLiteral("--init")},
+              QStringList{QStringLiteral("--add"), QStringLiteral("ゆき")},
+              QStringList{QStringLiteral("--csv"), QStringLiteral("-")}}) {
+            const Run result = run(QStringList{QStringLiteral("--records=") + address} + action);
+            QCOMPARE(result.status, 1);
+            QCOMPARE(result.err.count(u'\n'), 1);
+            QVERIFY2(result.err.contains(QStringLiteral("~/.pgpass")) &&
+                         result.err.contains(QStringLiteral("school/hana")) &&
+                         !result.err.contains(QStringLiteral("geheim")),
+                     qPrintable(result.err));
+            QVERIFY(result.out.isEmpty());
+        }
+    }
+    QVERIFY(!QFileInfo::exists(m_home->filePath(QStringLiteral("data"))));
 }
 
 QTEST_GUILESS_MAIN(TestHanaRecords)
